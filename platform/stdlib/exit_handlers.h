@@ -1,0 +1,4 @@
+#pragma once
+
+// Runs the handlers registered with atexit, last-registered first, each once.
+void runExitHandlers();

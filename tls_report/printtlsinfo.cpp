@@ -1,0 +1,39 @@
+#include "tls_report/printtlsinfo.h"
+
+#include "tls_report/tls_access.h"
+#include "tls_report/tls_template.h"
+
+#include <stdio.h>
+
+// The same number as tlsVar's initial value: both come from the build setting TLS_VAR_VALUE.
+static constexpr int32_t expectedValue = TLS_VAR_VALUE;
+
+// tlsVar as this module's own code reaches it, under the build's access model.
+static int32_t* compiledTlsVar()
+{
+    return reinterpret_cast<int32_t*>(ownModelAddress(tlsVarOffset));
+}
+
+// tlsVar in the block at this module's own index.
+static int32_t* realTlsVar()
+{
+    return reinterpret_cast<int32_t*>(indexModelAddress(tlsVarOffset));
+}
+
+void printTlsInfo()
+{
+    printf("  _tls_index: %i, &_tls_index: %X\n", _tls_index, &_tls_index);
+    if (currentTlsArray() == nullptr) {
+        printf("  no TLS\n");
+    } else {
+        if (compiledTlsVar() == realTlsVar()) {
+            printf("  tlsVar = %i, &tlsVar = %X\n", *compiledTlsVar(), compiledTlsVar());
+        } else {
+            printf("  FAKE tlsVar = %i, &tlsVar = %X\n", *compiledTlsVar(), compiledTlsVar());
+            printf("  REAL tlsVar = %i, &tlsVar = %X\n", *realTlsVar(), realTlsVar());
+        }
+        if (*realTlsVar() != expectedValue)
+            printf("  Incorrect tlsVar. Should be %i\n", expectedValue);
+    }
+    puts("\n");
+}

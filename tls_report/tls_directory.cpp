@@ -1,0 +1,20 @@
+#include "tls_report/tls_directory.h"
+
+#include "tls_report/tls_template.h"
+
+extern "C" {
+
+volatile uint32_t _tls_index = 0;
+
+PIMAGE_TLS_CALLBACK tlsCallbacks[1] = {nullptr};
+
+// The raw-data range runs from the start marker to the end marker: the 128-byte template.
+IMAGE_TLS_DIRECTORY32 _tls_used = {
+    reinterpret_cast<DWORD>(&tlsSection.tlsTemplate),
+    reinterpret_cast<DWORD>(&tlsSection.endMarker),
+    reinterpret_cast<DWORD>(&_tls_index),
+    reinterpret_cast<DWORD>(&tlsCallbacks[0]),
+    0,
+    0,
+};
+}
