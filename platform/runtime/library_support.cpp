@@ -1,13 +1,19 @@
 #include "platform/runtime/library_support.h"
 
-// Placeholder hooks: the loader's TLS is taken as it stands.
-bool runtimeProcessAttach(HINSTANCE, bool)
+#include "platform/runtime/runtime_lifecycle.h"
+#include "platform/runtime/tls_repair.h"
+
+bool runtimeProcessAttach(HINSTANCE module, bool)
 {
-    return true;
+    // The library's TLS must be in order before its runtime first reaches it.
+    if (!repairLibraryTls(module))
+        return false;
+    return runtimeStart();
 }
 
 bool runtimeProcessDetach(HINSTANCE, bool)
 {
+    runtimeStop();
     return true;
 }
 

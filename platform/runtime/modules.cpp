@@ -1,0 +1,82 @@
+#include "platform/runtime/modules.h"
+
+#include <stdint.h>
+
+// The markers around the module list; the linker sorts ".data$" sections by their suffix.
+__attribute__((section(".data$rtmodules_a"), used)) static const ModuleInfo* const modulesBegin = nullptr;
+__attribute__((section(".data$rtmodules_z"), used)) static const ModuleInfo* const modulesEnd = nullptr;
+
+static constexpr uint32_t maxModules = 64;
+static const ModuleInfo* orderedModules[maxModules];
+static uint32_t orderedCount;
+
+static bool isOrdered(const ModuleInfo* module)
+{
+    for (uint32_t i = 0; i < orderedCount; ++i)
+        if (orderedModules[i] == module)
+            return true;
+    return false;
+}
+
+// Depth first: a module's imports come before it. A cycle is broken where it closes, since
+// a module being visited is not visited again.
+static bool visit(const ModuleInfo* module, const ModuleInfo** visiting, uint32_t depth)
+{
+    if (module == nullptr || isOrdered(module))
+        return true;
+    for (uint32_t i = 0; i < depth; ++i)
+        if (visiting[i] == module)
+            return true;
+    if (depth == maxModules || orderedCount == maxModules)
+        return false;
+    visiting[depth] = module;
+    if (module->imports != nullptr)
+        for (const ModuleInfo* const* import = module->imports; *import != nullptr; ++import)
+            if (!visit(*import, visiting, depth + 1))
+                return false;
+    orderedModules[orderedCount++] = module;
+    return true;
+}
+
+bool orderModules()
+{
+    orderedCount = 0;
+    const ModuleInfo* visiting[maxModules];
+    // The entries lie between the markers; the compiler mustn't reason about the two markers
+    // as unrelated objects.
+    const ModuleInfo* const* first = &modulesBegin + 1;
+    const ModuleInfo* const* last = &modulesEnd;
+    asm("" : "+r"(first), "+r"(last));
+    for (const ModuleInfo* const* entry = first; entry < last; ++entry)
+        if (!visit(*entry, visiting, 0))
+            return false;
+    return true;
+}
+
+void runModuleConstructors()
+{
+    for (uint32_t i = 0; i < orderedCount; ++i)
+        if (orderedModules[i]->constructor != nullptr)
+            orderedModules[i]->constructor();
+}
+
+void runModuleDestructors()
+{
+    for (uint32_t i = orderedCount; i-- > 0;)
+        if (orderedModules[i]->destructor != nullptr)
+            orderedModules[i]->destructor();
+}
+
+void runThreadLocalConstructors()
+{
+    for (uint32_t i = 0; i < orderedCount; ++i)
+        if (orderedModules[i]->threadConstructor != nullptr)
+            orderedModules[i]->threadConstructor();
+}
+
+void runThreadLocalDestructors()
+{
+    for (uint32_t i = orderedCount; i-- > 0;)
+        if (orderedModules[i]->threadDestructor != nullptr)
+            orderedModules[i]->threadDestructor();
+}
