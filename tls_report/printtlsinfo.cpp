@@ -20,10 +20,20 @@ static int32_t* realTlsVar()
     return reinterpret_cast<int32_t*>(indexModelAddress(tlsVarOffset));
 }
 
+// The report reads tlsVar through two entries of the calling thread's TLS array: the one at
+// _tls_index and the one the build's model uses. A thread without the array, or with a null
+// entry at either of the two, has no tlsVar to show: reading through a null entry would fault.
+static bool threadHasBothBlocks()
+{
+    if (currentTlsArray() == nullptr)
+        return false;
+    return ownModelAddress(0) != nullptr && indexModelAddress(0) != nullptr;
+}
+
 void printTlsInfo()
 {
     printf("  _tls_index: %i, &_tls_index: %X\n", _tls_index, &_tls_index);
-    if (currentTlsArray() == nullptr) {
+    if (!threadHasBothBlocks()) {
         printf("  no TLS\n");
     } else {
         if (compiledTlsVar() == realTlsVar()) {

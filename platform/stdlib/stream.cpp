@@ -48,7 +48,8 @@ void streamShutDown(Stream* stream)
         stream->buffer = nullptr;
     }
     stream->open = false;
-    streamUnlock(stream);
+    // Left directly: streamUnlock leaves only an open stream, and this one is closed now.
+    LeaveCriticalSection(&stream->lock);
     DeleteCriticalSection(&stream->lock);
 }
 
