@@ -1,25 +1,23 @@
 #include "platform/runtime/errors.h"
 
-#include <windows.h>
+#include "platform/runtime/runtime_error.h"
 
-// Placeholder until the catch-all exists: every error leaves as a Windows exception.
-static const char* const enforcementFailed = "Enforcement failed";
-static const char* const noSwitchClause = "No appropriate switch clause found";
+static const char enforcementFailed[] = "Enforcement failed";
+static const char noSwitchClause[] = "No appropriate switch clause found";
 
-[[noreturn]] static void raiseAsException(Text file, uint32_t line, Text message)
-{
-    ULONG_PTR details[3] = {reinterpret_cast<ULONG_PTR>(file.chars), line,
-                            reinterpret_cast<ULONG_PTR>(message.chars)};
-    RaiseException(runtimeErrorExceptionCode, EXCEPTION_NONCONTINUABLE, 3, details);
-    __builtin_unreachable();
-}
+// Both pass their own frame, so the error's call stack starts at the code that raised it.
 
 void raiseError(Text file, uint32_t line, Text message)
 {
-    raiseAsException(file, line, message.length == 0 ? textOf(enforcementFailed) : message);
+    if (message.length == 0 || message.chars == nullptr)
+        message = Text{sizeof(enforcementFailed) - 1, enforcementFailed};
+    raiseRuntimeErrorFrom(__builtin_frame_address(0),
+                          newRuntimeError(generalErrorKindName, file, line, message, nullptr));
 }
 
 void raiseSwitchError(Text module, uint32_t line)
 {
-    raiseAsException(module, line, textOf(noSwitchClause));
+    Text message{sizeof(noSwitchClause) - 1, noSwitchClause};
+    raiseRuntimeErrorFrom(__builtin_frame_address(0),
+                          newRuntimeError(switchErrorKindName, module, line, message, nullptr));
 }

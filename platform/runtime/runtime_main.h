@@ -13,6 +13,7 @@ struct Arguments {
 // Defined by the program's main module: its main routine. Its result is the exit status.
 int mainRoutine(Arguments arguments);
 
-// Splits the wide command line into UTF-8 arguments, starts the runtime, runs the main
-// routine and stops the runtime. Returns the exit status.
+// Starts the runtime, splits the wide command line into UTF-8 arguments, runs the main
+// routine inside the runtime's catch-all and stops the runtime. Returns the exit status: the
+// main routine's result, or 1 when an error escaped it, after the top-level report.
 int runtimeMain(const wchar_t* commandLine);
