@@ -72,8 +72,11 @@ function(add_bench_library name)
   bench_tls_settings(${name} ${ARG_TLS_VAR_VALUE} ${model})
   target_compile_definitions(${name} PRIVATE LIBRARY_NUMBER=${ARG_NUMBER}
     "EXPORT_NAME=\"${export_name}\"" "STORED_LIBRARY_NAME=\"${stored_name}\"" ${ARG_DEFINITIONS})
+  # The linker's map beside the library records where each routine landed, the entry point
+  # among them, in an image that carries no symbol table.
   target_link_options(${name} PRIVATE ${BENCH_IMAGE_LINK_OPTIONS}
-    "LINKER:-e,libraryStartup@12" "LINKER:--image-base,0x10000000" "LINKER:--exclude-all-symbols")
+    "LINKER:-e,libraryStartup@12" "LINKER:--image-base,0x10000000" "LINKER:--exclude-all-symbols"
+    "LINKER:--Map=$<TARGET_FILE_DIR:${name}>/${name}.map")
   target_link_libraries(${name} PRIVATE bench_runtime bench_stdlib kernel32 user32)
 
   if(ARG_KIND STREQUAL "Def")

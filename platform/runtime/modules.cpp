@@ -3,8 +3,8 @@
 #include <stdint.h>
 
 // The markers around the module list; the linker sorts ".data$" sections by their suffix.
-__attribute__((section(".data$rtmodules_a"), used)) static const ModuleInfo* const modulesBegin = nullptr;
-__attribute__((section(".data$rtmodules_z"), used)) static const ModuleInfo* const modulesEnd = nullptr;
+__attribute__((section(".data$rtmodules_a"), used)) static const ModuleInfo* modulesBegin = nullptr;
+__attribute__((section(".data$rtmodules_z"), used)) static const ModuleInfo* modulesEnd = nullptr;
 
 static constexpr uint32_t maxModules = 64;
 static const ModuleInfo* orderedModules[maxModules];
@@ -44,10 +44,10 @@ bool orderModules()
     const ModuleInfo* visiting[maxModules];
     // The entries lie between the markers; the compiler mustn't reason about the two markers
     // as unrelated objects.
-    const ModuleInfo* const* first = &modulesBegin + 1;
-    const ModuleInfo* const* last = &modulesEnd;
+    const ModuleInfo** first = &modulesBegin + 1;
+    const ModuleInfo** last = &modulesEnd;
     asm("" : "+r"(first), "+r"(last));
-    for (const ModuleInfo* const* entry = first; entry < last; ++entry)
+    for (const ModuleInfo** entry = first; entry < last; ++entry)
         if (!visit(*entry, visiting, 0))
             return false;
     return true;

@@ -17,7 +17,7 @@ struct ModuleInfo {
 // Places a pointer to the module's info in the image's module list, which lies between two
 // markers in writable data.
 #define RUNTIME_MODULE(info) \
-    __attribute__((section(".data$rtmodules_m"), used)) static const ModuleInfo* const info##Entry = &(info)
+    __attribute__((section(".data$rtmodules_m"), used)) static const ModuleInfo* info##Entry = &(info)
 
 // Puts the image's modules in dependency order. False when there are more than the runtime
 // can order.

@@ -30,17 +30,29 @@ static QueryInformationThread queryInformationThread()
     return reinterpret_cast<QueryInformationThread>(GetProcAddress(ntdll, "NtQueryInformationThread"));
 }
 
-static uint8_t* environmentBlockOf(DWORD threadId, QueryInformationThread query)
+// A thread of the snapshot that has ended since is no thread of the process any more: its
+// environment block may already be gone, so it is passed over (ended is set, no block).
+static uint8_t* environmentBlockOf(DWORD threadId, QueryInformationThread query, bool* ended)
 {
+    *ended = false;
     if (threadId == GetCurrentThreadId())
         return currentEnvironmentBlock();
     HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, threadId);
-    if (thread == nullptr)
+    if (thread == nullptr) {
+        // An identifier that no longer names a thread.
+        *ended = GetLastError() == ERROR_INVALID_PARAMETER;
         return nullptr;
+    }
     ThreadBasicInformation information{};
     LONG status = query(thread, 0, &information, sizeof(information), nullptr);
     CloseHandle(thread);
-    return status >= 0 ? static_cast<uint8_t*>(information.tebBaseAddress) : nullptr;
+    if (status < 0)
+        return nullptr;
+    if (information.exitStatus != static_cast<LONG>(STILL_ACTIVE)) {
+        *ended = true;
+        return nullptr;
+    }
+    return static_cast<uint8_t*>(information.tebBaseAddress);
 }
 
 bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context)
@@ -58,14 +70,17 @@ bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* conte
     for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
         if (entry.th32OwnerProcessID != process)
             continue;
-        uint8_t* environmentBlock = environmentBlockOf(entry.th32ThreadID, query);
+        bool ended = false;
+        uint8_t* environmentBlock = environmentBlockOf(entry.th32ThreadID, query, &ended);
+        entry.dwSize = sizeof(entry);
+        if (ended)
+            continue;
         if (environmentBlock == nullptr) {
             ok = false;
             break;
         }
         if (!visit(ProcessThread{entry.th32ThreadID, environmentBlock}, context))
             break;
-        entry.dwSize = sizeof(entry);
     }
     CloseHandle(snapshot);
     return ok;

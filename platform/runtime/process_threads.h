@@ -22,6 +22,7 @@ inline uint8_t** volatile* tlsArraySlot(uint8_t* environmentBlock)
 uint8_t* currentEnvironmentBlock();
 
 // Calls visit for every thread of the process at this moment, the calling thread included,
-// until visit returns false. Returns false when the threads can't be listed or a thread's
-// environment block can't be found; visit has then seen the threads before it.
+// until visit returns false; a thread that has ended by the time it is looked at is passed
+// over. Returns false when the threads can't be listed or a running thread's environment
+// block can't be found; visit has then seen the threads before it.
 bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context);

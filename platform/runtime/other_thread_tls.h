@@ -1,0 +1,27 @@
+// This module's TLS block in any thread of the process, and running the runtime's per-thread
+// work for another thread with that thread's TLS in place.
+//
+// The runtime reaches its own thread-local data through the index model only: the entry at
+// this module's _tls_index of a thread's TLS array. To run another thread's thread-local
+// module constructors or destructors, which reach their data the same way through the
+// calling thread's environment block, it lends the calling thread the other thread's array.
+#pragma once
+
+#include "platform/runtime/thread_state.h"
+
+#include <stdint.h>
+
+// This module's block in a thread's TLS array: the entry at _tls_index. Null when there is
+// no array, no block at that entry, or the block there doesn't start with this module's
+// start marker, so it belongs to another module (as entry 0 does while a library has no
+// index of its own).
+uint8_t* moduleTlsBlockIn(uint8_t** tlsArray);
+
+// The runtime's state for a thread, in this module's block of the thread's TLS array; null
+// when the thread has no block of this module.
+RuntimeThreadState* moduleThreadStateIn(uint8_t** tlsArray);
+
+// Installs tlsArray, another thread's TLS array, in the calling thread's environment block,
+// runs work on that thread's state and puts the calling thread's own array back. Does
+// nothing and returns false when either array pointer is null.
+bool runWithThreadTls(uint8_t** tlsArray, void (*work)(RuntimeThreadState* state), RuntimeThreadState* state);
