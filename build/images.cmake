@@ -90,7 +90,7 @@ function(add_bench_library name)
     # What a program links against to import _get7_N from this library under its own name:
     # the import library maps the plain symbol get7_N to the decorated export name.
     set(implib_def ${CMAKE_CURRENT_BINARY_DIR}/${name}.implib.def)
-    file(WRITE ${implib_def} "LIBRARY ${stored_name}\nEXPORTS\n${export_name}\nget7_${ARG_NUMBER} == ${export_name}\n")
+    file(CONFIGURE OUTPUT ${implib_def} CONTENT "LIBRARY ${stored_name}\nEXPORTS\n${export_name}\nget7_${ARG_NUMBER} == ${export_name}\n" @ONLY)
     set(implib ${CMAKE_CURRENT_BINARY_DIR}/${name}.imports.lib)
     add_custom_command(OUTPUT ${implib}
       COMMAND ${BENCH_DLLTOOL} -m i386 -d ${implib_def} -l ${implib}
