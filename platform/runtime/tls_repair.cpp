@@ -1,7 +1,100 @@
 #include "platform/runtime/tls_repair.h"
 
-// Placeholder: the loader's set-up is taken as it stands.
-bool repairLibraryTls(HMODULE)
+#include "platform/runtime/checked_memory.h"
+#include "platform/runtime/image_headers.h"
+#include "platform/runtime/legacy_tls_list.h"
+#include "platform/runtime/loader_records.h"
+#include "platform/runtime/thread_tls_arrays.h"
+#include "platform/runtime/threads_without_tls_entry.h"
+#include "tls_report/tls_access.h"
+#include "tls_report/tls_directory.h"
+#include "tls_report/tls_template.h"
+
+#include <stdlib.h>
+
+// The loader's entry names what the library's TLS directory names, taken from the parts
+// themselves: the template from marker to marker, the index slot, the callback list, no zero
+// fill. Its Characteristics field is the loader's: it gets the index on entering.
+static IMAGE_TLS_DIRECTORY32 libraryTlsDirectory()
 {
+    return IMAGE_TLS_DIRECTORY32{
+        reinterpret_cast<DWORD>(&tlsSection.tlsTemplate),
+        reinterpret_cast<DWORD>(&tlsSection.endMarker),
+        reinterpret_cast<DWORD>(&_tls_index),
+        reinterpret_cast<DWORD>(&tlsCallbacks[0]),
+        0,
+        0,
+    };
+}
+
+// Whether the loader set the library up under index 0: the calling thread's entry 0 is then a
+// copy of the library's template, whose first word holds the template's address.
+static bool ownBlockAtEntryZero()
+{
+    uint8_t** array = currentTlsArray();
+    if (array == nullptr)
+        return false;
+    uint8_t* block = tlsBlockAt(array, 0);
+    return block != nullptr && *reinterpret_cast<const void* const volatile*>(block) == &tlsSection.tlsTemplate;
+}
+
+// The record must be the library's as its own headers describe it, and writable.
+static bool recordChecksOut(const LoaderRecord* record, HMODULE library)
+{
+    const IMAGE_NT_HEADERS32* headers = imageHeaders(library);
+    return headers != nullptr && record->sizeOfImage == headers->OptionalHeader.SizeOfImage
+        && isWritableMemory(const_cast<LoaderRecord*>(record), sizeof(*record));
+}
+
+// Steps 4 to 6, once every check has passed and everything is allocated.
+static bool setUpLibraryTls(LoaderRecord* record, const LegacyTlsList& list, LegacyTlsEntry* entry,
+                            const NewThreadTlsList& threads)
+{
+    uint32_t index = enterLegacyTlsEntry(list, entry);
+    _tls_index = index;
+    uint32_t installed = installNewThreadTls(threads, index);
+    if (installed < threads.count) {
+        for (uint32_t i = installed; i < threads.count; ++i) {
+            rememberThreadWithoutTlsEntry(threads.threads[i].threadId);
+            releaseForLoader(threads.threads[i].array);
+            releaseForLoader(threads.threads[i].block);
+        }
+        return false;
+    }
+    record->tlsIndex = 0xFFFF;
+    record->loadCount = 0xFFFF;
     return true;
+}
+
+bool repairLibraryTls(HMODULE library)
+{
+    // Step 1.
+    if (_tls_index != 0 || ownBlockAtEntryZero())
+        return true;
+    // Step 2.
+    LoaderRecord* record = findLoaderRecord(library);
+    if (record == nullptr)
+        return false;
+    // Step 3.
+    if (record->tlsIndex != 0)
+        return true;
+
+    // What steps 4 to 6 rely on, checked; what they need, allocated.
+    LegacyTlsList list;
+    if (!recordChecksOut(record, library) || !findLegacyTlsList(&list, &_tls_index))
+        return false;
+    uint32_t index = *list.count;
+    auto entry = static_cast<LegacyTlsEntry*>(allocateForLoader(sizeof(LegacyTlsEntry)));
+    if (entry == nullptr)
+        return false;
+    entry->directory = libraryTlsDirectory();
+    NewThreadTlsList threads;
+    if (!makeNewThreadTls(&threads, index)) {
+        releaseForLoader(entry);
+        return false;
+    }
+    bool setUp = setUpLibraryTls(record, list, entry, threads);
+    // The installed arrays and blocks belong to their threads now, and so to the loader.
+    free(threads.threads);
+    return setUp;
 }
