@@ -1,5 +1,6 @@
 #include "tls_report/printtlsinfo.h"
 
+#include "platform/runtime/threads_without_tls_entry.h"
 #include "tls_report/tls_access.h"
 #include "tls_report/tls_template.h"
 
@@ -23,9 +24,10 @@ static int32_t* realTlsVar()
 // The report reads tlsVar through two entries of the calling thread's TLS array: the one at
 // _tls_index and the one the build's model uses. A thread without the array, or with a null
 // entry at either of the two, has no tlsVar to show: reading through a null entry would fault.
+// Nor has a thread whose array a part-way TLS repair left ending before this module's entry.
 static bool threadHasBothBlocks()
 {
-    if (currentTlsArray() == nullptr)
+    if (currentTlsArray() == nullptr || !callingThreadHasOwnTlsEntry())
         return false;
     return ownModelAddress(0) != nullptr && indexModelAddress(0) != nullptr;
 }

@@ -7,11 +7,6 @@
 #include "tls_report/tls_access.h"
 
 // The calling thread's state in this library's block, or null when it has no block here.
-static RuntimeThreadState* callingThreadState()
-{
-    return moduleThreadStateIn(currentTlsArray());
-}
-
 bool runtimeProcessAttach(HINSTANCE module, bool attachOtherThreads)
 {
     // The library's TLS must be in order before its runtime first reaches it.
@@ -21,7 +16,7 @@ bool runtimeProcessAttach(HINSTANCE module, bool attachOtherThreads)
     // first registered thread.
     if (!runtimeStart())
         return false;
-    if (RuntimeThreadState* state = callingThreadState())
+    if (RuntimeThreadState* state = currentThreadState())
         state->registered = 1;
     if (attachOtherThreads)
         return registerOtherThreads();
@@ -35,7 +30,7 @@ bool runtimeProcessDetach(HINSTANCE, bool detachOtherThreads)
     bool allThreadsDetached = !detachOtherThreads || unregisterOtherThreads();
     // Stopping runs the calling thread's thread-local destructors.
     runtimeStop();
-    if (RuntimeThreadState* state = callingThreadState())
+    if (RuntimeThreadState* state = currentThreadState())
         state->registered = 0;
     return allThreadsDetached;
 }
@@ -47,7 +42,7 @@ bool runtimeThreadAttach(bool registerThread, bool runConstructors)
 {
     if (!runtimeIsStarted())
         return false;
-    RuntimeThreadState* state = callingThreadState();
+    RuntimeThreadState* state = currentThreadState();
     if (state == nullptr || state->registered)
         return false;
     if (registerThread)
@@ -61,7 +56,7 @@ bool runtimeThreadDetach(bool unregisterThread, bool runDestructors)
 {
     if (!runtimeIsStarted())
         return false;
-    RuntimeThreadState* state = callingThreadState();
+    RuntimeThreadState* state = currentThreadState();
     if (state == nullptr || !state->registered)
         return false;
     if (runDestructors)

@@ -11,16 +11,6 @@
 
 #include <stdint.h>
 
-// This module's block in a thread's TLS array: the entry at _tls_index. Null when there is
-// no array, no block at that entry, or the block there doesn't start with this module's
-// start marker, so it belongs to another module (as entry 0 does while a library has no
-// index of its own).
-uint8_t* moduleTlsBlockIn(uint8_t** tlsArray);
-
-// The runtime's state for a thread, in this module's block of the thread's TLS array; null
-// when the thread has no block of this module.
-RuntimeThreadState* moduleThreadStateIn(uint8_t** tlsArray);
-
 // Installs tlsArray, another thread's TLS array, in the calling thread's environment block,
 // runs work on that thread's state and puts the calling thread's own array back. Does
 // nothing and returns false when either array pointer is null.
