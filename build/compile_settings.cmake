@@ -15,11 +15,13 @@ add_compile_options(
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/platform/stdlib/include)
 
 # No symbol table, time stamp 0, no DLL characteristics (no dynamic base, NX or terminal-server
-# flags), base relocations kept.
+# flags), base relocations kept. The TLS template's section "tlstmpl" becomes ".tls" (see
+# tls_report/tls_template.h).
 set(BENCH_IMAGE_LINK_OPTIONS
   -nostdlib -s
   "LINKER:--disable-dynamicbase,--disable-nxcompat,--disable-tsaware"
-  "SHELL:-Xlinker -Xlink=-timestamp:0")
+  "SHELL:-Xlinker -Xlink=-timestamp:0"
+  "SHELL:-Xlinker -Xlink=-merge:tlstmpl=.tls")
 
 # The code section of the Def libraries: code, executable and shared, not readable.
 set(BENCH_SHARED_CODE_SECTION "SHELL:-Xlinker -Xlink=-section:.text,ES")

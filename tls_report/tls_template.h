@@ -49,7 +49,10 @@ constexpr TlsSection makeTlsSection(const TlsSection* self, int32_t tlsVarInitia
 
 // The image's ".tls" section, defined by its main module:
 //     constinit TlsSection tlsSection = makeTlsSection(&tlsSection, TLS_VAR_VALUE);
-#define TLS_SECTION_ATTRIBUTE __attribute__((section(".tls")))
+// It is compiled into the section "tlstmpl", which the link merges into ".tls": lld writes
+// the alignment of input sections named ".tls" into the TLS directory's characteristics,
+// which must stay 0.
+#define TLS_SECTION_ATTRIBUTE __attribute__((section("tlstmpl")))
 extern "C" TlsSection tlsSection TLS_SECTION_ATTRIBUTE;
 
 
