@@ -83,6 +83,9 @@ function(add_bench_library name)
     if(NOT ARG_DEF_FILE)
       set(ARG_DEF_FILE ${PROJECT_SOURCE_DIR}/test_library/${name}.def)
     endif()
+    # The linker makes the import library from the .def. The export directory is the one in
+    # export_directory.S, since lld's own starts the ordinals at 0; so lld warns "literal
+    # .edata sections override exports" at this link, as it should.
     target_sources(${name} PRIVATE ${ARG_DEF_FILE})
     target_link_options(${name} PRIVATE "LINKER:--subsystem,windows:3.10" ${BENCH_SHARED_CODE_SECTION})
   else()

@@ -6,7 +6,6 @@
 #include "platform/runtime/tls_repair.h"
 #include "tls_report/tls_access.h"
 
-// The calling thread's state in this library's block, or null when it has no block here.
 bool runtimeProcessAttach(HINSTANCE module, bool attachOtherThreads)
 {
     // The library's TLS must be in order before its runtime first reaches it.

@@ -11,6 +11,10 @@
 
 #include <stdint.h>
 
+// Another thread's TLS array, from its environment block, when the array and this module's
+// block in it can be read; null otherwise. Such a thread may be ending while it is looked at.
+uint8_t** otherThreadTlsArray(uint8_t* environmentBlock);
+
 // Installs tlsArray, another thread's TLS array, in the calling thread's environment block,
 // runs work on that thread's state and puts the calling thread's own array back. Does
 // nothing and returns false when either array pointer is null.

@@ -11,16 +11,18 @@ RuntimeThreadState* threadStateInBlock(uint8_t* block)
     return reinterpret_cast<RuntimeThreadState*>(block + tlsRuntimeShareOffset);
 }
 
+bool isOwnTlsBlock(const uint8_t* block)
+{
+    return block != nullptr
+        && *reinterpret_cast<const void* const volatile*>(block) == &tlsSection.tlsTemplate;
+}
+
 uint8_t* moduleTlsBlockIn(uint8_t** tlsArray)
 {
     if (tlsArray == nullptr)
         return nullptr;
     uint8_t* block = tlsBlockAt(tlsArray, _tls_index);
-    if (block == nullptr)
-        return nullptr;
-    // Every block is a copy of the template, whose first word holds the template's address.
-    auto startMarker = *reinterpret_cast<const void* const volatile*>(block);
-    return startMarker == &tlsSection.tlsTemplate ? block : nullptr;
+    return isOwnTlsBlock(block) ? block : nullptr;
 }
 
 RuntimeThreadState* moduleThreadStateIn(uint8_t** tlsArray)

@@ -28,6 +28,10 @@ uint8_t* moduleTlsBlockIn(uint8_t** tlsArray);
 // when the thread has no block of this module.
 RuntimeThreadState* moduleThreadStateIn(uint8_t** tlsArray);
 
+// Whether a TLS block is a copy of this module's template: its first word holds the
+// template's image address (a block never holds its own address there).
+bool isOwnTlsBlock(const uint8_t* block);
+
 // The calling thread's state through this module's _tls_index, or null when the thread has
 // no TLS array, no entry there, or a block there that isn't this module's (while a library
 // has no index of its own, entry 0 is the program's block).

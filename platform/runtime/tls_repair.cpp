@@ -4,6 +4,7 @@
 #include "platform/runtime/image_headers.h"
 #include "platform/runtime/legacy_tls_list.h"
 #include "platform/runtime/loader_records.h"
+#include "platform/runtime/thread_state.h"
 #include "platform/runtime/thread_tls_arrays.h"
 #include "platform/runtime/threads_without_tls_entry.h"
 #include "tls_report/tls_access.h"
@@ -32,10 +33,7 @@ static IMAGE_TLS_DIRECTORY32 libraryTlsDirectory()
 static bool ownBlockAtEntryZero()
 {
     uint8_t** array = currentTlsArray();
-    if (array == nullptr)
-        return false;
-    uint8_t* block = tlsBlockAt(array, 0);
-    return block != nullptr && *reinterpret_cast<const void* const volatile*>(block) == &tlsSection.tlsTemplate;
+    return array != nullptr && isOwnTlsBlock(tlsBlockAt(array, 0));
 }
 
 // The record must be the library's as its own headers describe it, and writable.
@@ -53,17 +51,15 @@ static bool setUpLibraryTls(LoaderRecord* record, const LegacyTlsList& list, Leg
     uint32_t index = enterLegacyTlsEntry(list, entry);
     _tls_index = index;
     uint32_t installed = installNewThreadTls(threads, index);
-    if (installed < threads.count) {
-        for (uint32_t i = installed; i < threads.count; ++i) {
-            rememberThreadWithoutTlsEntry(threads.threads[i].threadId);
-            releaseForLoader(threads.threads[i].array);
-            releaseForLoader(threads.threads[i].block);
-        }
-        return false;
+    for (uint32_t i = installed; i < threads.count; ++i) {
+        rememberThreadWithoutTlsEntry(threads.threads[i].threadId);
+        releaseForLoader(threads.threads[i].array);
+        releaseForLoader(threads.threads[i].block);
     }
+    // Pinned whatever step 5 gave: the loader's list now names the library's template.
     record->tlsIndex = 0xFFFF;
     record->loadCount = 0xFFFF;
-    return true;
+    return installed == threads.count;
 }
 
 bool repairLibraryTls(HMODULE library)

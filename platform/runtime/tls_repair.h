@@ -21,6 +21,9 @@
 // 6. The record's TLS index and load count become 0xFFFF: the library is never unloaded.
 // Everything the loader's structures must show is checked, and everything steps 4 and 5
 // allocate is allocated, before step 4 writes anything: a repair that fails for any of those
-// reasons changes nothing. Only a thread whose environment block can no longer be written
-// stops step 5 part-way; the threads it didn't reach are told by callingThreadHasOwnTlsEntry.
+// reasons changes nothing. Step 5 stops part-way only at a thread whose environment block can
+// no longer be written or whose array has changed since the check; the threads it didn't
+// reach are told by callingThreadHasOwnTlsEntry. Once the loader's list names the library,
+// the library is pinned (step 6) even when step 5 stopped part-way: the loader copies its
+// template for every thread that starts later, so it must never be unmapped.
 bool repairLibraryTls(HMODULE library);

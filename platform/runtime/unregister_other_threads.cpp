@@ -8,7 +8,7 @@ static bool unregisterThread(const ProcessThread& thread, void*)
 {
     if (thread.id == GetCurrentThreadId())
         return true;
-    uint8_t** tlsArray = *tlsArraySlot(thread.environmentBlock);
+    uint8_t** tlsArray = otherThreadTlsArray(thread.environmentBlock);
     RuntimeThreadState* state = moduleThreadStateIn(tlsArray);
     if (state == nullptr || !state->registered)
         return true;

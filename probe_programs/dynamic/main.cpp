@@ -39,8 +39,8 @@ int mainRoutine(Arguments)
     // Every library is loaded before any function is looked up; each function must return
     // its library's number, N*100+7. A failed check raises the runtime's error at once: no
     // later step runs and nothing is freed, so the loaded libraries stay until process exit.
-    // Their lines in a failed run are part of its output, so the checks keep these lines.
-    //
+    // A failed check prints its own line: the load checks stand on lines 35 to 37 and these
+    // on 44 to 46, and edits above them must keep them there.
     checkOrRaise(exportedFunction(library1, EXPORT_NAME_1)() == 107, [] { return emptyCheckMessage(); });
     checkOrRaise(exportedFunction(library2, EXPORT_NAME_2)() == 207, [] { return emptyCheckMessage(); });
     checkOrRaise(exportedFunction(library3, EXPORT_NAME_3)() == 307, [] { return emptyCheckMessage(); });

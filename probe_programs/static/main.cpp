@@ -36,9 +36,9 @@ static const char separator[] = "----------------------------------------\n\n";
 // A failed check raises the runtime's error at once: the later steps don't run, and the
 // runtime's top-level handler reports it.
 //
-// A check's line is part of what a failed run prints, and readers match it against the
-// documented numbers: edits above the checks must keep them on lines 48 to 50 and 52 to 54
-// (a test runs each failing check and reads its line back).
+// A failed check prints its own line, which the bench's users look for: the presence checks
+// stand on lines 48 to 50 and the result checks on 52 to 54, and edits above them must keep
+// them there (the fault-run tests read each line back).
 //
 int mainRoutine(Arguments)
 {
