@@ -24,6 +24,7 @@ extern "C" BOOL WINAPI libraryStartup(HINSTANCE module, DWORD reason, LPVOID res
         // The library's last output goes out here; the process's handles stay open.
         runExitHandlers();
         streamShutDown(&standardOutput);
+        streamReleaseLock(&standardOutput);
         heapStop();
         return result;
     }

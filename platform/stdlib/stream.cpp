@@ -30,6 +30,7 @@ static bool flushBuffer(Stream* stream)
 void streamOpen(Stream* stream)
 {
     InitializeCriticalSection(&stream->lock);
+    stream->lockReady = true;
     stream->handle = GetStdHandle(STD_OUTPUT_HANDLE);
     stream->lineBuffered = GetFileType(stream->handle) == FILE_TYPE_CHAR;
     stream->buffer = static_cast<char*>(heapAllocate(streamBufferSize));
@@ -48,20 +49,26 @@ void streamShutDown(Stream* stream)
         stream->buffer = nullptr;
     }
     stream->open = false;
-    // Left directly: streamUnlock leaves only an open stream, and this one is closed now.
-    LeaveCriticalSection(&stream->lock);
+    streamUnlock(stream);
+}
+
+void streamReleaseLock(Stream* stream)
+{
+    if (!stream->lockReady)
+        return;
+    stream->lockReady = false;
     DeleteCriticalSection(&stream->lock);
 }
 
 void streamLock(Stream* stream)
 {
-    if (stream->open)
+    if (stream->lockReady)
         EnterCriticalSection(&stream->lock);
 }
 
 void streamUnlock(Stream* stream)
 {
-    if (stream->open)
+    if (stream->lockReady)
         LeaveCriticalSection(&stream->lock);
 }
 

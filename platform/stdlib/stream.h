@@ -17,6 +17,7 @@ struct Stream {
     bool lineBuffered;
     char* buffer;  // null: every write goes straight to the handle
     uint32_t used;
+    bool lockReady;  // from streamOpen to streamReleaseLock
     CRITICAL_SECTION lock;
 };
 
@@ -25,8 +26,12 @@ extern Stream standardOutput;
 // Sets the stream up on the process's standard-output handle.
 void streamOpen(Stream* stream);
 // Writes out what the stream holds and stops buffering. The handle itself stays open: every
-// image of the process shares it.
+// image of the process shares it. The lock stays too, so a thread still printing in a
+// program that is ending writes its line whole, straight to the handle.
 void streamShutDown(Stream* stream);
+// Deletes the lock, for an image about to be unmapped (a library at its process detach),
+// whose lock must not stay in the system's list of critical sections.
+void streamReleaseLock(Stream* stream);
 
 void streamLock(Stream* stream);
 void streamUnlock(Stream* stream);
