@@ -53,30 +53,39 @@ bool orderModules()
     return true;
 }
 
-void runModuleConstructors()
+// Constructors run in dependency order, destructors in reverse.
+using ModuleRoutine = void (*ModuleInfo::*)();
+
+static void runInOrder(ModuleRoutine routine)
 {
     for (uint32_t i = 0; i < orderedCount; ++i)
-        if (orderedModules[i]->constructor != nullptr)
-            orderedModules[i]->constructor();
+        if (orderedModules[i]->*routine != nullptr)
+            (orderedModules[i]->*routine)();
+}
+
+static void runInReverse(ModuleRoutine routine)
+{
+    for (uint32_t i = orderedCount; i-- > 0;)
+        if (orderedModules[i]->*routine != nullptr)
+            (orderedModules[i]->*routine)();
+}
+
+void runModuleConstructors()
+{
+    runInOrder(&ModuleInfo::constructor);
 }
 
 void runModuleDestructors()
 {
-    for (uint32_t i = orderedCount; i-- > 0;)
-        if (orderedModules[i]->destructor != nullptr)
-            orderedModules[i]->destructor();
+    runInReverse(&ModuleInfo::destructor);
 }
 
 void runThreadLocalConstructors()
 {
-    for (uint32_t i = 0; i < orderedCount; ++i)
-        if (orderedModules[i]->threadConstructor != nullptr)
-            orderedModules[i]->threadConstructor();
+    runInOrder(&ModuleInfo::threadConstructor);
 }
 
 void runThreadLocalDestructors()
 {
-    for (uint32_t i = orderedCount; i-- > 0;)
-        if (orderedModules[i]->threadDestructor != nullptr)
-            orderedModules[i]->threadDestructor();
+    runInReverse(&ModuleInfo::threadDestructor);
 }

@@ -1,5 +1,5 @@
-// This module's TLS block in any thread of the process, and running the runtime's per-thread
-// work for another thread with that thread's TLS in place.
+// Another thread's TLS array, and running the runtime's per-thread work for that thread with
+// its TLS in place.
 //
 // The runtime reaches its own thread-local data through the index model only: the entry at
 // this module's _tls_index of a thread's TLS array. To run another thread's thread-local

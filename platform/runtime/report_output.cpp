@@ -1,16 +1,11 @@
 #include "platform/runtime/report_output.h"
 
+#include "platform/stdlib/stream.h"
+
+// Straight to the handle, past the image's stream and its buffer.
 void writePiece(HANDLE output, Text piece)
 {
-    const char* chars = piece.chars;
-    uint32_t length = piece.length;
-    while (length > 0) {
-        DWORD written = 0;
-        if (!WriteFile(output, chars, length, &written, nullptr) || written == 0)
-            return;
-        chars += written;
-        length -= written;
-    }
+    writeToHandle(output, piece.chars, piece.length);
 }
 
 void writeString(HANDLE output, const char* zeroTerminated)

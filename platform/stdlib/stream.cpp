@@ -6,9 +6,7 @@
 
 Stream standardOutput;
 
-// Writes the bytes out in as many calls as the handle needs. A failed write drops the rest:
-// the caller goes on, and the next line is attempted afresh.
-static bool writeToHandle(HANDLE handle, const char* bytes, uint32_t length)
+bool writeToHandle(HANDLE handle, const char* bytes, uint32_t length)
 {
     while (length > 0) {
         DWORD written = 0;

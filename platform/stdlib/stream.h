@@ -33,6 +33,10 @@ void streamShutDown(Stream* stream);
 // whose lock must not stay in the system's list of critical sections.
 void streamReleaseLock(Stream* stream);
 
+// Writes the bytes to the handle in as many calls as it needs. A failed write drops the rest
+// and returns false: the caller goes on, and its next write is attempted afresh.
+bool writeToHandle(HANDLE handle, const char* bytes, uint32_t length);
+
 void streamLock(Stream* stream);
 void streamUnlock(Stream* stream);
 // Adds text under the caller's lock. Returns false when a write to the handle failed.
