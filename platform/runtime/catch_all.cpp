@@ -1,5 +1,6 @@
 #include "platform/runtime/catch_all.h"
 
+#include "platform/runtime/exception_handler_chain.h"
 #include "platform/runtime/runtime_lifecycle.h"
 #include "platform/runtime/thread_state.h"
 
@@ -10,21 +11,9 @@ struct CatchAllFrame {
     // The head of the thread's chain of Windows exception handlers (FS:[0]) as it stood on
     // entry. Code between the catch-all and the raise, the system's included, may have put
     // handlers on the chain that live in the frames the jump abandons.
-    void* exceptionHandlerChain;
+    ExceptionRegistration* exceptionHandlerChain;
     RuntimeError* caught;
 };
-
-static void* exceptionHandlerChain()
-{
-    void* head;
-    asm volatile("movl %%fs:0, %0" : "=r"(head));
-    return head;
-}
-
-static void setExceptionHandlerChain(void* head)
-{
-    asm volatile("movl %0, %%fs:0" : : "r"(head) : "memory");
-}
 
 // Only a started runtime reaches its TLS block: before that, a library's block may not be
 // set up, and the entry at _tls_index may be another module's.

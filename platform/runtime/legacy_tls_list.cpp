@@ -153,10 +153,13 @@ void releaseForLoader(void* memory)
         HeapFree(GetProcessHeap(), 0, memory);
 }
 
-uint32_t enterLegacyTlsEntry(const LegacyTlsList& list, LegacyTlsEntry* entry)
+bool enterLegacyTlsEntry(const LegacyTlsList& list, LegacyTlsEntry* entry, uint32_t index)
 {
+    // The arrays were made for `index` earlier entries: a count that has moved since means
+    // another module came in, and the arrays are too short for it.
+    if (*list.count != index)
+        return false;
     // The entry is complete before it is linked in, and linked in before the count says so.
-    uint32_t index = *list.count;
     entry->directory.Characteristics = index;
     LIST_ENTRY* last = list.head->Blink;
     entry->links.Flink = list.head;
@@ -164,5 +167,5 @@ uint32_t enterLegacyTlsEntry(const LegacyTlsList& list, LegacyTlsEntry* entry)
     last->Flink = &entry->links;
     list.head->Blink = &entry->links;
     *list.count = index + 1;
-    return index;
+    return true;
 }

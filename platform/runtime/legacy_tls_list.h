@@ -46,6 +46,6 @@ void* allocateForLoader(size_t size);
 void releaseForLoader(void* memory);
 
 // Enters entry (its directory filled in, apart from the index) at the end of the list under
-// the next free index, the count before the addition, and raises the count by one. Returns
-// the index.
-uint32_t enterLegacyTlsEntry(const LegacyTlsList& list, LegacyTlsEntry* entry);
+// `index`, the next free index, which the caller read from the count once, and raises the
+// count by one. False, with nothing written, when the count no longer holds `index`.
+bool enterLegacyTlsEntry(const LegacyTlsList& list, LegacyTlsEntry* entry, uint32_t index);

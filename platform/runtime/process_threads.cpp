@@ -2,8 +2,10 @@
 
 #include <tlhelp32.h>
 
-// NtQueryInformationThread's ThreadBasicInformation (class 0) gives a thread's TEB address.
-// It is ntdll's, looked up at run time so the image imports from KERNEL32 and USER32 only.
+// The threads come from ntdll, looked up at run time so the image imports from KERNEL32 and
+// USER32 only. NtGetNextThread walks this process's threads alone; the systems that lack it
+// (those before Vista) are listed by a snapshot, which takes in every thread of the system
+// and costs far more.
 struct ThreadBasicInformation {
     LONG exitStatus;
     void* tebBaseAddress;
@@ -13,7 +15,13 @@ struct ThreadBasicInformation {
     LONG priority;
     LONG basePriority;
 };
-using QueryInformationThread = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+using QueryInformationThread = LONG(WINAPI*)(HANDLE thread, int informationClass, void* information, ULONG length,
+                                             ULONG* returned);
+using GetNextThread = LONG(WINAPI*)(HANDLE process, HANDLE thread, ACCESS_MASK access, ULONG attributes, ULONG flags,
+                                    HANDLE* next);
+
+constexpr int threadBasicInformationClass = 0;
+constexpr DWORD threadAccess = THREAD_QUERY_INFORMATION | SYNCHRONIZE;
 
 uint8_t* currentEnvironmentBlock()
 {
@@ -22,66 +30,93 @@ uint8_t* currentEnvironmentBlock()
     return self;
 }
 
-static QueryInformationThread queryInformationThread()
+bool threadHasEnded(HANDLE thread)
 {
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    if (ntdll == nullptr)
-        return nullptr;
-    return reinterpret_cast<QueryInformationThread>(GetProcAddress(ntdll, "NtQueryInformationThread"));
+    return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
 }
 
-// A thread of the snapshot that has ended since is no thread of the process any more: its
-// environment block may already be gone, so it is passed over (ended is set, no block).
-static uint8_t* environmentBlockOf(DWORD threadId, QueryInformationThread query, bool* ended)
+struct ThreadListing {
+    QueryInformationThread query;
+    bool (*visit)(const ProcessThread& thread, void* context);
+    void* context;
+};
+
+enum class Visit { goOn, stop, failed };
+
+// A thread that has ended by now is no thread of the process any more: its environment
+// block may already be gone, so it is passed over.
+static Visit visitThread(const ThreadListing& listing, HANDLE thread)
 {
-    *ended = false;
-    if (threadId == GetCurrentThreadId())
-        return currentEnvironmentBlock();
-    HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, threadId);
-    if (thread == nullptr) {
-        // An identifier that no longer names a thread.
-        *ended = GetLastError() == ERROR_INVALID_PARAMETER;
-        return nullptr;
-    }
     ThreadBasicInformation information{};
-    LONG status = query(thread, 0, &information, sizeof(information), nullptr);
-    CloseHandle(thread);
-    if (status < 0)
-        return nullptr;
-    if (information.exitStatus != static_cast<LONG>(STILL_ACTIVE)) {
-        *ended = true;
-        return nullptr;
-    }
-    return static_cast<uint8_t*>(information.tebBaseAddress);
+    if (listing.query(thread, threadBasicInformationClass, &information, sizeof(information), nullptr) < 0)
+        return Visit::failed;
+    if (information.exitStatus != static_cast<LONG>(STILL_ACTIVE))
+        return Visit::goOn;
+    if (information.tebBaseAddress == nullptr)
+        return Visit::failed;
+    ProcessThread visited{static_cast<DWORD>(reinterpret_cast<uintptr_t>(information.uniqueThread)),
+                          static_cast<uint8_t*>(information.tebBaseAddress), thread};
+    return listing.visit(visited, listing.context) ? Visit::goOn : Visit::stop;
 }
 
-bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context)
+static bool listOwnThreads(const ThreadListing& listing, GetNextThread next)
 {
-    QueryInformationThread query = queryInformationThread();
-    if (query == nullptr)
-        return false;
+    HANDLE process = GetCurrentProcess();
+    HANDLE thread = nullptr;
+    for (;;) {
+        HANDLE following = nullptr;
+        LONG status = next(process, thread, threadAccess, 0, 0, &following);
+        if (thread != nullptr)
+            CloseHandle(thread);
+        // Any failure but the end of the list (STATUS_NO_MORE_ENTRIES) leaves threads unseen.
+        if (status < 0)
+            return status == static_cast<LONG>(0x8000001A);
+        thread = following;
+        Visit visit = visitThread(listing, thread);
+        if (visit != Visit::goOn) {
+            CloseHandle(thread);
+            return visit == Visit::stop;
+        }
+    }
+}
+
+static bool listFromSnapshot(const ThreadListing& listing)
+{
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
     if (snapshot == INVALID_HANDLE_VALUE)
         return false;
     DWORD process = GetCurrentProcessId();
-    bool ok = true;
+    Visit visit = Visit::goOn;
     THREADENTRY32 entry{};
     entry.dwSize = sizeof(entry);
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    for (BOOL more = Thread32First(snapshot, &entry); more && visit == Visit::goOn; more = Thread32Next(snapshot, &entry)) {
         if (entry.th32OwnerProcessID != process)
             continue;
-        bool ended = false;
-        uint8_t* environmentBlock = environmentBlockOf(entry.th32ThreadID, query, &ended);
-        entry.dwSize = sizeof(entry);
-        if (ended)
+        HANDLE thread = OpenThread(threadAccess, FALSE, entry.th32ThreadID);
+        if (thread == nullptr) {
+            // An identifier that no longer names a thread: it has ended since the snapshot.
+            if (GetLastError() != ERROR_INVALID_PARAMETER)
+                visit = Visit::failed;
             continue;
-        if (environmentBlock == nullptr) {
-            ok = false;
-            break;
         }
-        if (!visit(ProcessThread{entry.th32ThreadID, environmentBlock}, context))
-            break;
+        visit = visitThread(listing, thread);
+        CloseHandle(thread);
+        entry.dwSize = sizeof(entry);
     }
     CloseHandle(snapshot);
-    return ok;
+    return visit != Visit::failed;
+}
+
+bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context)
+{
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    if (ntdll == nullptr)
+        return false;
+    auto query = reinterpret_cast<QueryInformationThread>(GetProcAddress(ntdll, "NtQueryInformationThread"));
+    if (query == nullptr)
+        return false;
+    ThreadListing listing{query, visit, context};
+    if (auto next = reinterpret_cast<GetNextThread>(GetProcAddress(ntdll, "NtGetNextThread")))
+        return listOwnThreads(listing, next);
+    return listFromSnapshot(listing);
 }

@@ -1,5 +1,4 @@
-// The threads of this process, found through the system's thread-information query, with
-// the address of each one's environment block (TEB).
+// The threads of this process, each with the address of its environment block (TEB).
 #pragma once
 
 #include <stdint.h>
@@ -8,6 +7,9 @@
 struct ProcessThread {
     DWORD id;
     uint8_t* environmentBlock;  // the thread's TEB
+    // Open while the thread is visited, with the rights to query and wait on it; a visitor
+    // that needs it longer duplicates it.
+    HANDLE handle;
 };
 
 // Offset of the TLS array pointer in a thread's environment block.
@@ -26,3 +28,6 @@ uint8_t* currentEnvironmentBlock();
 // over. Returns false when the threads can't be listed or a running thread's environment
 // block can't be found; visit has then seen the threads before it.
 bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context);
+
+// Whether the thread behind the handle (one with the right to wait on it) has ended.
+bool threadHasEnded(HANDLE thread);

@@ -1,6 +1,6 @@
 #include "platform/runtime/thread_tls_arrays.h"
 
-#include "platform/runtime/checked_memory.h"
+#include "platform/runtime/guarded_memory.h"
 #include "platform/runtime/legacy_tls_list.h"
 #include "platform/runtime/process_threads.h"
 #include "tls_report/tls_template.h"
@@ -11,7 +11,7 @@
 struct Listing {
     NewThreadTlsList* list;
     uint32_t capacity;
-    bool outOfMemory;
+    bool outOfRoom;
 };
 
 static bool addThread(const ProcessThread& thread, void* context)
@@ -22,7 +22,7 @@ static bool addThread(const ProcessThread& thread, void* context)
         uint32_t capacity = listing->capacity == 0 ? 16 : listing->capacity * 2;
         auto threads = static_cast<NewThreadTls*>(malloc(capacity * sizeof(NewThreadTls)));
         if (threads == nullptr) {
-            listing->outOfMemory = true;
+            listing->outOfRoom = true;
             return false;
         }
         if (list->count > 0)
@@ -31,7 +31,13 @@ static bool addThread(const ProcessThread& thread, void* context)
         list->threads = threads;
         listing->capacity = capacity;
     }
-    list->threads[list->count++] = NewThreadTls{thread.id, thread.environmentBlock, nullptr, nullptr, nullptr};
+    HANDLE process = GetCurrentProcess();
+    HANDLE kept = nullptr;
+    if (!DuplicateHandle(process, thread.handle, process, &kept, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        listing->outOfRoom = true;
+        return false;
+    }
+    list->threads[list->count++] = NewThreadTls{thread.id, kept, thread.environmentBlock, nullptr, nullptr, nullptr};
     return true;
 }
 
@@ -51,13 +57,37 @@ static bool putCallingThreadFirst(NewThreadTlsList* list)
     return false;
 }
 
-static bool checksOut(NewThreadTls* thread, uint32_t index)
+static void releaseArrayAndBlock(NewThreadTls* thread)
 {
-    uint8_t** volatile* slot = tlsArraySlot(thread->environmentBlock);
-    if (!isWritableMemory(const_cast<uint8_t***>(slot), sizeof(*slot)))
-        return false;
-    thread->earlierArray = *slot;
-    return thread->earlierArray == nullptr || isLegacyTlsArray(thread->earlierArray, index);
+    releaseForLoader(thread->array);
+    releaseForLoader(thread->block);
+    thread->array = nullptr;
+    thread->block = nullptr;
+}
+
+// Takes the thread out of the list, keeping the order of the others.
+static void dropThread(NewThreadTlsList* list, uint32_t at)
+{
+    releaseArrayAndBlock(&list->threads[at]);
+    CloseHandle(list->threads[at].thread);
+    --list->count;
+    memmove(&list->threads[at], &list->threads[at + 1], (list->count - at) * sizeof(NewThreadTls));
+}
+
+enum class Check { live, ended, fails };
+
+static Check checkThread(NewThreadTls* thread, uint32_t index)
+{
+    auto slot = reinterpret_cast<void* const volatile*>(tlsArraySlot(thread->environmentBlock));
+    void* earlier = nullptr;
+    // An environment block that isn't there any more is a thread torn down.
+    if (!guardedReadPointer(slot, &earlier) || threadHasEnded(thread->thread))
+        return Check::ended;
+    thread->earlierArray = static_cast<uint8_t**>(earlier);
+    if (thread->earlierArray == nullptr || isLegacyTlsArray(thread->earlierArray, index))
+        return Check::live;
+    // A thread that ended just now may have had its array freed under the check.
+    return threadHasEnded(thread->thread) ? Check::ended : Check::fails;
 }
 
 static bool makeArrayAndBlock(NewThreadTls* thread, uint32_t index)
@@ -75,43 +105,73 @@ bool makeNewThreadTls(NewThreadTlsList* list, uint32_t index)
 {
     *list = NewThreadTlsList{nullptr, 0};
     Listing listing{list, 0, false};
-    bool listed = forEachProcessThread(addThread, &listing) && !listing.outOfMemory;
+    bool listed = forEachProcessThread(addThread, &listing) && !listing.outOfRoom;
     if (!listed || !putCallingThreadFirst(list)) {
         releaseNewThreadTls(list);
         return false;
     }
-    for (uint32_t i = 0; i < list->count; ++i) {
-        if (!checksOut(&list->threads[i], index) || !makeArrayAndBlock(&list->threads[i], index)) {
+    for (uint32_t i = 0; i < list->count;) {
+        Check check = checkThread(&list->threads[i], index);
+        if (check == Check::ended) {
+            dropThread(list, i);
+            continue;
+        }
+        if (check == Check::fails || !makeArrayAndBlock(&list->threads[i], index)) {
             releaseNewThreadTls(list);
             return false;
         }
+        ++i;
     }
     return true;
 }
 
 void releaseNewThreadTls(NewThreadTlsList* list)
 {
-    for (uint32_t i = 0; i < list->count; ++i) {
-        releaseForLoader(list->threads[i].array);
-        releaseForLoader(list->threads[i].block);
-    }
+    for (uint32_t i = 0; i < list->count; ++i)
+        releaseArrayAndBlock(&list->threads[i]);
+    forgetNewThreadTls(list);
+}
+
+void forgetNewThreadTls(NewThreadTlsList* list)
+{
+    for (uint32_t i = 0; i < list->count; ++i)
+        CloseHandle(list->threads[i].thread);
     free(list->threads);
     *list = NewThreadTlsList{nullptr, 0};
 }
 
-uint32_t installNewThreadTls(const NewThreadTlsList& list, uint32_t index)
+enum class Install { installed, ended, changed };
+
+static Install installFor(const NewThreadTls& thread, uint32_t index)
 {
-    for (uint32_t i = 0; i < list.count; ++i) {
-        const NewThreadTls& thread = list.threads[i];
-        uint8_t** volatile* slot = tlsArraySlot(thread.environmentBlock);
-        if (!isWritableMemory(const_cast<uint8_t***>(slot), sizeof(*slot)) || *slot != thread.earlierArray)
-            return i;
-        uint8_t** earlier = thread.earlierArray;
-        for (uint32_t entry = 0; entry < index; ++entry)
-            thread.array[entry] = earlier != nullptr ? earlier[entry] : nullptr;
-        thread.array[index] = thread.block;
-        // One aligned store: the thread sees either its old array or the whole new one.
-        *slot = thread.array;
+    if (threadHasEnded(thread.thread))
+        return Install::ended;
+    // The earlier array goes with its thread: one that has gone can't be copied.
+    if (thread.earlierArray == nullptr)
+        memset(thread.array, 0, index * sizeof(uint8_t*));
+    else if (!guardedCopyPointers(reinterpret_cast<void**>(thread.array),
+                                  reinterpret_cast<void* const volatile*>(thread.earlierArray), index))
+        return threadHasEnded(thread.thread) ? Install::ended : Install::changed;
+    thread.array[index] = thread.block;
+    // The exchange publishes the whole array at once, after every store into it; and only
+    // over the array that was checked.
+    auto slot = reinterpret_cast<void* volatile*>(tlsArraySlot(thread.environmentBlock));
+    void* previous = nullptr;
+    if (!guardedCompareExchangePointer(slot, thread.array, thread.earlierArray, &previous))
+        return Install::ended;
+    if (previous == thread.earlierArray)
+        return Install::installed;
+    return threadHasEnded(thread.thread) ? Install::ended : Install::changed;
+}
+
+uint32_t installNewThreadTls(NewThreadTlsList* list, uint32_t index)
+{
+    for (uint32_t i = 0; i < list->count; ++i) {
+        switch (installFor(list->threads[i], index)) {
+        case Install::installed: break;
+        case Install::ended: releaseArrayAndBlock(&list->threads[i]); break;
+        case Install::changed: return i;
+        }
     }
-    return list.count;
+    return list->count;
 }

@@ -44,22 +44,26 @@ static bool recordChecksOut(const LoaderRecord* record, HMODULE library)
         && isWritableMemory(const_cast<LoaderRecord*>(record), sizeof(*record));
 }
 
+enum class SetUp { complete, partWay, notEntered };
+
 // Steps 4 to 6, once every check has passed and everything is allocated.
-static bool setUpLibraryTls(LoaderRecord* record, const LegacyTlsList& list, LegacyTlsEntry* entry,
-                            const NewThreadTlsList& threads)
+static SetUp setUpLibraryTls(LoaderRecord* record, const LegacyTlsList& list, LegacyTlsEntry* entry,
+                             NewThreadTlsList* threads, uint32_t index)
 {
-    uint32_t index = enterLegacyTlsEntry(list, entry);
+    if (!enterLegacyTlsEntry(list, entry, index))
+        return SetUp::notEntered;
     _tls_index = index;
     uint32_t installed = installNewThreadTls(threads, index);
-    for (uint32_t i = installed; i < threads.count; ++i) {
-        rememberThreadWithoutTlsEntry(threads.threads[i].threadId);
-        releaseForLoader(threads.threads[i].array);
-        releaseForLoader(threads.threads[i].block);
+    // The threads step 5 didn't reach keep arrays that end before the entry.
+    for (uint32_t i = installed; i < threads->count; ++i) {
+        rememberThreadWithoutTlsEntry(threads->threads[i].threadId);
+        releaseForLoader(threads->threads[i].array);
+        releaseForLoader(threads->threads[i].block);
     }
     // Pinned whatever step 5 gave: the loader's list now names the library's template.
     record->tlsIndex = 0xFFFF;
     record->loadCount = 0xFFFF;
-    return installed == threads.count;
+    return installed == threads->count ? SetUp::complete : SetUp::partWay;
 }
 
 bool repairLibraryTls(HMODULE library)
@@ -75,7 +79,8 @@ bool repairLibraryTls(HMODULE library)
     if (record->tlsIndex != 0)
         return true;
 
-    // What steps 4 to 6 rely on, checked; what they need, allocated.
+    // What steps 4 to 6 rely on, checked; what they need, allocated. The count is read once:
+    // the arrays are made for it, and the entry goes in only while it still holds.
     LegacyTlsList list;
     if (!recordChecksOut(record, library) || !findLegacyTlsList(&list, &_tls_index))
         return false;
@@ -89,8 +94,13 @@ bool repairLibraryTls(HMODULE library)
         releaseForLoader(entry);
         return false;
     }
-    bool setUp = setUpLibraryTls(record, list, entry, threads);
+    SetUp setUp = setUpLibraryTls(record, list, entry, &threads, index);
+    if (setUp == SetUp::notEntered) {
+        releaseNewThreadTls(&threads);
+        releaseForLoader(entry);
+        return false;
+    }
     // The installed arrays and blocks belong to their threads now, and so to the loader.
-    free(threads.threads);
-    return setUp;
+    forgetNewThreadTls(&threads);
+    return setUp == SetUp::complete;
 }

@@ -17,13 +17,13 @@
 //    which goes to _tls_index, and the loader's count is raised by one.
 // 5. Every thread of the process gets a new TLS array of index + 1 entries, keeping its
 //    earlier entries, with a fresh copy of the library's template at the new index; the
-//    calling thread first.
+//    calling thread first. A thread that ends meanwhile is passed over.
 // 6. The record's TLS index and load count become 0xFFFF: the library is never unloaded.
 // Everything the loader's structures must show is checked, and everything steps 4 and 5
 // allocate is allocated, before step 4 writes anything: a repair that fails for any of those
-// reasons changes nothing. Step 5 stops part-way only at a thread whose environment block can
-// no longer be written or whose array has changed since the check; the threads it didn't
-// reach are told by callingThreadHasOwnTlsEntry. Once the loader's list names the library,
-// the library is pinned (step 6) even when step 5 stopped part-way: the loader copies its
-// template for every thread that starts later, so it must never be unmapped.
+// reasons changes nothing, and so does a count that has moved since it was read. Step 5
+// stops part-way only at a live thread whose array has changed since the check; the threads
+// it didn't reach are told by callingThreadHasOwnTlsEntry. Once the loader's list names the
+// library, the library is pinned (step 6) even when step 5 stopped part-way: the loader
+// copies its template for every thread that starts later, so it must never be unmapped.
 bool repairLibraryTls(HMODULE library);
