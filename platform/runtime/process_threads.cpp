@@ -21,7 +21,7 @@ using GetNextThread = LONG(WINAPI*)(HANDLE process, HANDLE thread, ACCESS_MASK a
                                     HANDLE* next);
 
 constexpr int threadBasicInformationClass = 0;
-constexpr DWORD threadAccess = THREAD_QUERY_INFORMATION | SYNCHRONIZE;
+constexpr DWORD threadAccess = THREAD_QUERY_INFORMATION;
 
 uint8_t* currentEnvironmentBlock()
 {
@@ -30,9 +30,14 @@ uint8_t* currentEnvironmentBlock()
     return self;
 }
 
-bool threadHasEnded(HANDLE thread)
+bool threadHasEnded(DWORD threadId)
 {
-    return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+    HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, threadId);
+    if (thread == nullptr)
+        return GetLastError() == ERROR_INVALID_PARAMETER;
+    bool ended = WaitForSingleObject(thread, 0) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    return ended;
 }
 
 struct ThreadListing {
@@ -55,7 +60,7 @@ static Visit visitThread(const ThreadListing& listing, HANDLE thread)
     if (information.tebBaseAddress == nullptr)
         return Visit::failed;
     ProcessThread visited{static_cast<DWORD>(reinterpret_cast<uintptr_t>(information.uniqueThread)),
-                          static_cast<uint8_t*>(information.tebBaseAddress), thread};
+                          static_cast<uint8_t*>(information.tebBaseAddress)};
     return listing.visit(visited, listing.context) ? Visit::goOn : Visit::stop;
 }
 

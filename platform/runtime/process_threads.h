@@ -7,9 +7,6 @@
 struct ProcessThread {
     DWORD id;
     uint8_t* environmentBlock;  // the thread's TEB
-    // Open while the thread is visited, with the rights to query and wait on it; a visitor
-    // that needs it longer duplicates it.
-    HANDLE handle;
 };
 
 // Offset of the TLS array pointer in a thread's environment block.
@@ -29,5 +26,6 @@ uint8_t* currentEnvironmentBlock();
 // block can't be found; visit has then seen the threads before it.
 bool forEachProcessThread(bool (*visit)(const ProcessThread& thread, void* context), void* context);
 
-// Whether the thread behind the handle (one with the right to wait on it) has ended.
-bool threadHasEnded(HANDLE thread);
+// Whether the thread with this identifier has ended. An identifier that a new thread has
+// taken since counts as a thread that goes on.
+bool threadHasEnded(DWORD threadId);

@@ -31,13 +31,7 @@ static bool addThread(const ProcessThread& thread, void* context)
         list->threads = threads;
         listing->capacity = capacity;
     }
-    HANDLE process = GetCurrentProcess();
-    HANDLE kept = nullptr;
-    if (!DuplicateHandle(process, thread.handle, process, &kept, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
-        listing->outOfRoom = true;
-        return false;
-    }
-    list->threads[list->count++] = NewThreadTls{thread.id, kept, thread.environmentBlock, nullptr, nullptr, nullptr};
+    list->threads[list->count++] = NewThreadTls{thread.id, thread.environmentBlock, nullptr, nullptr, nullptr};
     return true;
 }
 
@@ -69,7 +63,6 @@ static void releaseArrayAndBlock(NewThreadTls* thread)
 static void dropThread(NewThreadTlsList* list, uint32_t at)
 {
     releaseArrayAndBlock(&list->threads[at]);
-    CloseHandle(list->threads[at].thread);
     --list->count;
     memmove(&list->threads[at], &list->threads[at + 1], (list->count - at) * sizeof(NewThreadTls));
 }
@@ -80,14 +73,16 @@ static Check checkThread(NewThreadTls* thread, uint32_t index)
 {
     auto slot = reinterpret_cast<void* const volatile*>(tlsArraySlot(thread->environmentBlock));
     void* earlier = nullptr;
-    // An environment block that isn't there any more is a thread torn down.
-    if (!guardedReadPointer(slot, &earlier) || threadHasEnded(thread->thread))
+    // An environment block that isn't there any more is a thread torn down. One that ends
+    // normally meanwhile waits for the loader's lock, which the caller holds, before the
+    // loader frees its TLS: until then it is a live thread, which gets its entry.
+    if (!guardedReadPointer(slot, &earlier))
         return Check::ended;
     thread->earlierArray = static_cast<uint8_t**>(earlier);
     if (thread->earlierArray == nullptr || isLegacyTlsArray(thread->earlierArray, index))
         return Check::live;
     // A thread that ended just now may have had its array freed under the check.
-    return threadHasEnded(thread->thread) ? Check::ended : Check::fails;
+    return threadHasEnded(thread->threadId) ? Check::ended : Check::fails;
 }
 
 static bool makeArrayAndBlock(NewThreadTls* thread, uint32_t index)
@@ -134,24 +129,22 @@ void releaseNewThreadTls(NewThreadTlsList* list)
 
 void forgetNewThreadTls(NewThreadTlsList* list)
 {
-    for (uint32_t i = 0; i < list->count; ++i)
-        CloseHandle(list->threads[i].thread);
     free(list->threads);
     *list = NewThreadTlsList{nullptr, 0};
 }
 
 enum class Install { installed, ended, changed };
 
+// Whether a thread has ended is asked only where something of it didn't hold: a thread torn
+// down takes its environment block with it, which the guarded accesses tell.
 static Install installFor(const NewThreadTls& thread, uint32_t index)
 {
-    if (threadHasEnded(thread.thread))
-        return Install::ended;
     // The earlier array goes with its thread: one that has gone can't be copied.
     if (thread.earlierArray == nullptr)
         memset(thread.array, 0, index * sizeof(uint8_t*));
     else if (!guardedCopyPointers(reinterpret_cast<void**>(thread.array),
                                   reinterpret_cast<void* const volatile*>(thread.earlierArray), index))
-        return threadHasEnded(thread.thread) ? Install::ended : Install::changed;
+        return threadHasEnded(thread.threadId) ? Install::ended : Install::changed;
     thread.array[index] = thread.block;
     // The exchange publishes the whole array at once, after every store into it; and only
     // over the array that was checked.
@@ -161,7 +154,7 @@ static Install installFor(const NewThreadTls& thread, uint32_t index)
         return Install::ended;
     if (previous == thread.earlierArray)
         return Install::installed;
-    return threadHasEnded(thread.thread) ? Install::ended : Install::changed;
+    return threadHasEnded(thread.threadId) ? Install::ended : Install::changed;
 }
 
 uint32_t installNewThreadTls(NewThreadTlsList* list, uint32_t index)

@@ -11,7 +11,6 @@
 
 struct NewThreadTls {
     DWORD threadId;
-    HANDLE thread;           // kept from the listing: whether it has ended since
     uint8_t* environmentBlock;
     uint8_t** earlierArray;  // the array it had when it was checked, or null
     uint8_t** array;         // index + 1 entries
@@ -42,6 +41,5 @@ void releaseNewThreadTls(NewThreadTlsList* list);
 // their new arrays and blocks unused, for the caller.
 uint32_t installNewThreadTls(NewThreadTlsList* list, uint32_t index);
 
-// Closes the thread handles and frees the list itself; what was installed belongs to the
-// threads now.
+// Frees the list itself; what was installed belongs to the threads now.
 void forgetNewThreadTls(NewThreadTlsList* list);
