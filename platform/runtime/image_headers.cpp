@@ -36,3 +36,19 @@ const IMAGE_TLS_DIRECTORY32* imageTlsDirectory(const void* base)
     auto directory = reinterpret_cast<const IMAGE_TLS_DIRECTORY32*>(static_cast<const uint8_t*>(base) + entry.VirtualAddress);
     return isReadableMemory(directory, sizeof(*directory)) ? directory : nullptr;
 }
+
+ImageRange mappedSection(const IMAGE_SECTION_HEADER& section, const IMAGE_NT_HEADERS32& headers, const void* base)
+{
+    uint32_t alignment = headers.OptionalHeader.SectionAlignment;
+    uint32_t imageSize = headers.OptionalHeader.SizeOfImage;
+    uint32_t start = section.VirtualAddress;
+    uint32_t size = section.Misc.VirtualSize != 0 ? section.Misc.VirtualSize : section.SizeOfRawData;
+    if (alignment == 0 || start >= imageSize)
+        return {0, 0};
+    uint32_t end = size < imageSize - start ? start + size : imageSize;
+    uint32_t alignedEnd = end + (alignment - end % alignment) % alignment;
+    if (alignedEnd < end || alignedEnd > imageSize)
+        alignedEnd = imageSize;
+    auto at = reinterpret_cast<uintptr_t>(base);
+    return {at + start, at + alignedEnd};
+}

@@ -17,3 +17,16 @@ inline const IMAGE_SECTION_HEADER* imageSections(const IMAGE_NT_HEADERS32* heade
 {
     return IMAGE_FIRST_SECTION(headers);
 }
+
+// A range of addresses [start, end) in an image mapped in this process.
+struct ImageRange {
+    uintptr_t start;
+    uintptr_t end;
+
+    bool holds(uintptr_t address) const { return address >= start && address < end; }
+    bool holds(const void* address) const { return holds(reinterpret_cast<uintptr_t>(address)); }
+};
+
+// The part of a section that the image at base maps: its size rounded up to whole section
+// alignments, within the image; empty ({0, 0}) for a section outside the image.
+ImageRange mappedSection(const IMAGE_SECTION_HEADER& section, const IMAGE_NT_HEADERS32& headers, const void* base);

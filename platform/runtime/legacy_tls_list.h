@@ -4,8 +4,14 @@
 // that loader's bookkeeping is here:
 //
 // - The list head and the count are the loader's own globals, in the writable data of the
-//   loader's image. This lookup takes the count from the word right behind the head: a
-//   place where that word isn't the list's length doesn't check out.
+//   loader's image. Where the count lies next to the head is not known, and its value alone
+//   proves nothing (in a process where only the program has TLS, any word holding 1 would
+//   do). What this lookup takes as proof is the loader's own code: 32-bit x86 code names a
+//   global by its absolute address, and the loader's routines that work with the list (one
+//   sizes a new thread's TLS array by the count, then fills it walking the list) name the
+//   count close to where they name the head. A count raised in the wrong word would give
+//   every later thread an array too short for the list, which that loader then fills past
+//   its end.
 // - Each entry, allocated from the process heap, is a list link followed by a copy of the
 //   module's TLS directory whose Characteristics field holds the module's TLS index; the
 //   list is in index order, so entry i is the module with index i.
@@ -31,8 +37,10 @@ struct LegacyTlsList {
 // Finds the loader's list and count, for entering the module whose index slot newIndexSlot
 // is. True only when exactly one place in the loader's writable data holds a list that
 // checks out entry by entry (each a copy of a loaded module's TLS directory, under the index
-// that module's index slot holds, all links matched by back links), followed by a count
-// equal to the list's length, and the module isn't in it yet. Writes nothing.
+// that module's index slot holds, all links matched by back links), the module isn't in it
+// yet, and exactly one word of that data besides the head's own is both named by the
+// loader's code within 256 bytes of a place that names the head and equal to the list's
+// length: that word is the count. Writes nothing.
 bool findLegacyTlsList(LegacyTlsList* list, const volatile uint32_t* newIndexSlot);
 
 // True when array is a TLS array as that loader gives a thread: a block of the process heap
