@@ -1,26 +1,16 @@
 #include "platform/runtime/process_threads.h"
 
+#include "platform/runtime/thread_basic_information.h"
+
 #include <tlhelp32.h>
 
 // The threads come from ntdll, looked up at run time so the image imports from KERNEL32 and
 // USER32 only. NtGetNextThread walks this process's threads alone; the systems that lack it
 // (those before Vista) are listed by a snapshot, which takes in every thread of the system
 // and costs far more.
-struct ThreadBasicInformation {
-    LONG exitStatus;
-    void* tebBaseAddress;
-    void* uniqueProcess;
-    void* uniqueThread;
-    ULONG_PTR affinityMask;
-    LONG priority;
-    LONG basePriority;
-};
-using QueryInformationThread = LONG(WINAPI*)(HANDLE thread, int informationClass, void* information, ULONG length,
-                                             ULONG* returned);
 using GetNextThread = LONG(WINAPI*)(HANDLE process, HANDLE thread, ACCESS_MASK access, ULONG attributes, ULONG flags,
                                     HANDLE* next);
 
-constexpr int threadBasicInformationClass = 0;
 constexpr DWORD threadAccess = THREAD_QUERY_INFORMATION;
 
 uint8_t* currentEnvironmentBlock()
