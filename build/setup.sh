@@ -3,9 +3,8 @@
 #
 # Installs what is missing (the i386 architecture, Wine with wine32:i386, the MinGW-w64
 # headers and import libraries, CMake, Ninja, clang, lld, the LLVM 14 tools and hyperfine for
-# build/benchmark.sh), configures
-# the build tree (out/, or $BENCH_BUILD_DIR) with the cross toolchain, builds every image
-# into out/bin and prepares the Wine prefix inside the build tree.
+# build/benchmark.sh), configures the build tree (out/, or $BENCH_BUILD_DIR) with the cross
+# toolchain, builds every image into out/bin and prepares the Wine prefix inside the build tree.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
