@@ -42,6 +42,7 @@ function(add_bench_program name)
   target_link_options(${name} PRIVATE ${BENCH_IMAGE_LINK_OPTIONS}
     "LINKER:-e,programStartup" "LINKER:--subsystem,console:3.10" "LINKER:--image-base,0x400000"
     ${BENCH_PROGRAM_SYSTEM_IMPORTS} ${BENCH_READ_ONLY_DATA_IN_CODE}
+    # The linker's map beside the program: what each routine costs in an image without symbols.
     "LINKER:--Map=$<TARGET_FILE_DIR:${name}>/${name}.map")
   # The bound libraries' import libraries, in the order 3, 2, 1 that the import table keeps.
   set(imports)
