@@ -17,6 +17,15 @@ function(bench_tls_settings target tls_var_value model)
   target_compile_definitions(${target} PRIVATE TLS_VAR_VALUE=${tls_var_value} TLS_ACCESS_SLOT0=${slot0})
 endfunction()
 
+# Every program imports the same KERNEL32 functions: the four loader functions whether or not
+# its main routine calls them, besides those of its standard library and runtime. Naming a
+# SHELL32 import up front as well makes the linker meet KERNEL32's imports first, SHELL32's
+# next and USER32's last: it writes the system libraries' descriptors in that order.
+set(BENCH_PROGRAM_SYSTEM_IMPORTS)
+foreach(import IN ITEMS GetModuleHandleA@4 LoadLibraryA@4 GetProcAddress@8 FreeLibrary@4 CommandLineToArgvW@8)
+  list(APPEND BENCH_PROGRAM_SYSTEM_IMPORTS "SHELL:-Xlinker -Xlink=-include:__imp__${import}")
+endforeach()
+
 # add_bench_program(<name> SOURCE <main> [DEFINITIONS ...] [LIBRARIES ...] [TLS_VAR_VALUE v] [TLS_MODEL m])
 # LIBRARIES are the bench libraries the program binds through its import table.
 function(add_bench_program name)
@@ -31,7 +40,10 @@ function(add_bench_program name)
   bench_tls_settings(${name} ${ARG_TLS_VAR_VALUE} ${ARG_TLS_MODEL})
   target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
   target_link_options(${name} PRIVATE ${BENCH_IMAGE_LINK_OPTIONS}
-    "LINKER:-e,programStartup" "LINKER:--subsystem,console:3.10" "LINKER:--image-base,0x400000")
+    "LINKER:-e,programStartup" "LINKER:--subsystem,console:3.10" "LINKER:--image-base,0x400000"
+    ${BENCH_PROGRAM_SYSTEM_IMPORTS} ${BENCH_READ_ONLY_DATA_IN_CODE}
+    # The linker's map beside the program: what each routine costs in an image without symbols.
+    "LINKER:--Map=$<TARGET_FILE_DIR:${name}>/${name}.map")
   # The bound libraries' import libraries, in the order 3, 2, 1 that the import table keeps.
   set(imports)
   foreach(library IN LISTS ARG_LIBRARIES)
@@ -39,7 +51,7 @@ function(add_bench_program name)
     list(APPEND imports ${implib})
     add_dependencies(${name} ${library})
   endforeach()
-  target_link_libraries(${name} PRIVATE bench_runtime bench_stdlib ${imports} kernel32 bench_shell32 user32)
+  target_link_libraries(${name} PRIVATE bench_runtime bench_stdlib ${imports} bench_system_libraries)
 endfunction()
 
 # add_bench_library(<name> NUMBER <n> KIND <Def|NoDef> [SOURCE <main>] [TLS_VAR_VALUE v])
@@ -77,7 +89,7 @@ function(add_bench_library name)
   target_link_options(${name} PRIVATE ${BENCH_IMAGE_LINK_OPTIONS}
     "LINKER:-e,libraryStartup@12" "LINKER:--image-base,0x10000000" "LINKER:--exclude-all-symbols"
     "LINKER:--Map=$<TARGET_FILE_DIR:${name}>/${name}.map")
-  target_link_libraries(${name} PRIVATE bench_runtime bench_stdlib kernel32 user32)
+  target_link_libraries(${name} PRIVATE bench_runtime bench_stdlib bench_system_libraries)
 
   if(ARG_KIND STREQUAL "Def")
     if(NOT ARG_DEF_FILE)
@@ -89,7 +101,7 @@ function(add_bench_library name)
     target_sources(${name} PRIVATE ${ARG_DEF_FILE})
     target_link_options(${name} PRIVATE "LINKER:--subsystem,windows:3.10" ${BENCH_SHARED_CODE_SECTION})
   else()
-    target_link_options(${name} PRIVATE "LINKER:--subsystem,console:3.10")
+    target_link_options(${name} PRIVATE "LINKER:--subsystem,console:3.10" ${BENCH_READ_ONLY_DATA_IN_CODE})
     # What a program links against to import _get7_N from this library under its own name:
     # the import library maps the plain symbol get7_N to the decorated export name.
     set(implib_def ${CMAKE_CURRENT_BINARY_DIR}/${name}.implib.def)

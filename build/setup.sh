@@ -2,9 +2,9 @@
 # Sets up everything the bench needs on Debian, then configures and builds it.
 #
 # Installs what is missing (the i386 architecture, Wine with wine32:i386, the MinGW-w64
-# headers and import libraries, CMake, Ninja, clang, lld and the LLVM 14 tools), configures
-# the build tree (out/, or $BENCH_BUILD_DIR) with the cross toolchain, builds every image
-# into out/bin and prepares the Wine prefix inside the build tree.
+# headers and import libraries, CMake, Ninja, clang, lld, the LLVM 14 tools and hyperfine for
+# build/benchmark.sh), configures the build tree (out/, or $BENCH_BUILD_DIR) with the cross
+# toolchain, builds every image into out/bin and prepares the Wine prefix inside the build tree.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +25,7 @@ need_package llvm
 need_package llvm-14-tools
 need_package python3
 need_package bsdutils
+need_package hyperfine
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
