@@ -4,13 +4,14 @@
 # loader's state that tests/fixtures/repair lays out, with the repair and without it, in
 # pairs under a Wine server that is already running, so that its start-up is in neither
 # figure. Prints hyperfine's figures and, per thread count, the medians and their difference:
-# the repair's cost. RUNS sets the runs per command (default 30).
+# the repair's cost. BENCH_RUNS sets the runs per command (default 30).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BENCH_BUILD_DIR:-$root/out}
 "$root/build/setup.sh" >/dev/null
 
 export WINEPREFIX="$out/wineprefix" WINEDEBUG=-all
+wineserver -k 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
@@ -18,7 +19,7 @@ threads=${*:-1 16 256}
 results=$(mktemp -d)
 cd "$out/tests/fixtures"
 for count in $threads; do
-  hyperfine -N --warmup 3 --runs "${RUNS:-30}" --export-json "$results/$count.json" \
+  hyperfine -N --warmup 3 --runs "${BENCH_RUNS:-30}" --export-json "$results/$count.json" \
     -n "$count threads, repair" "wine repairThreads.exe $count repair" \
     -n "$count threads, no repair" "wine repairThreads.exe $count no-repair"
 done
