@@ -85,6 +85,8 @@ static bool listFromSnapshot(const ThreadListing& listing)
     THREADENTRY32 entry{};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Thread32First(snapshot, &entry); more && visit == Visit::goOn; more = Thread32Next(snapshot, &entry)) {
+        // Thread32Next takes the size from the entry it is given.
+        entry.dwSize = sizeof(entry);
         if (entry.th32OwnerProcessID != process)
             continue;
         HANDLE thread = OpenThread(threadAccess, FALSE, entry.th32ThreadID);
@@ -96,7 +98,6 @@ static bool listFromSnapshot(const ThreadListing& listing)
         }
         visit = visitThread(listing, thread);
         CloseHandle(thread);
-        entry.dwSize = sizeof(entry);
     }
     CloseHandle(snapshot);
     return visit != Visit::failed;

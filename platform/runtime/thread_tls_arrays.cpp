@@ -11,7 +11,7 @@
 struct Listing {
     NewThreadTlsList* list;
     uint32_t capacity;
-    bool outOfRoom;
+    bool outOfMemory;
 };
 
 static bool addThread(const ProcessThread& thread, void* context)
@@ -22,7 +22,7 @@ static bool addThread(const ProcessThread& thread, void* context)
         uint32_t capacity = listing->capacity == 0 ? 16 : listing->capacity * 2;
         auto threads = static_cast<NewThreadTls*>(malloc(capacity * sizeof(NewThreadTls)));
         if (threads == nullptr) {
-            listing->outOfRoom = true;
+            listing->outOfMemory = true;
             return false;
         }
         if (list->count > 0)
@@ -100,7 +100,7 @@ bool makeNewThreadTls(NewThreadTlsList* list, uint32_t index)
 {
     *list = NewThreadTlsList{nullptr, 0};
     Listing listing{list, 0, false};
-    bool listed = forEachProcessThread(addThread, &listing) && !listing.outOfRoom;
+    bool listed = forEachProcessThread(addThread, &listing) && !listing.outOfMemory;
     if (!listed || !putCallingThreadFirst(list)) {
         releaseNewThreadTls(list);
         return false;
